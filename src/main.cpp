@@ -1,0 +1,9 @@
+#include "app/ui/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return kovolo::runProgram(app);
+}
