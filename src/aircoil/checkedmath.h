@@ -1,6 +1,6 @@
 #pragma once
 // Arithmetic of the air-coil calculations that fails loudly instead of carrying an infinity or
-// a NaN into a label, and the "skip the failing step" rule of their handlers.
+// a NaN into a label.
 
 #include "numbers/format.h"
 #include "output/runtimeerror.h"
@@ -43,14 +43,5 @@ inline double checkedSqrt(double value)
 
 // Narrowing to single precision; a value beyond its range is an overflow.
 using numbers::toSingle;
-
-// Runs one step of a calculation; a step that fails is skipped without a word.
-template <class Step> void runStep(Step&& step) noexcept
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 } // namespace kovolo::aircoil

@@ -102,21 +102,21 @@ TurnsDisplay cylinderTurnsDisplay(std::string_view inductance, int unitIndex,
         const double value = numbers::parseNumber(text);
         return checked(imperial ? value * centimetresPerInch / 100 : value / 1000);
     };
-    runStep([&] { diameterM = toMetres(diameter); });
-    runStep([&] { lengthM = toMetres(length); });
-    runStep([&] {
+    skipOnFailure([&] { diameterM = toMetres(diameter); });
+    skipOnFailure([&] { lengthM = toMetres(length); });
+    skipOnFailure([&] {
         inductanceH = checked(numbers::parseNumber(inductance) * inductanceFactor(unitIndex));
     });
     if (inductanceH == 0 || diameterM == 0 || lengthM == 0)
         return display;
 
-    runStep([&] { turns = cylinderCoilTurns(inductanceH, diameterM, lengthM); });
-    runStep([&] { display.turns = numbers::formatMask(turns, "####0.0#"); });
+    skipOnFailure([&] { turns = cylinderCoilTurns(inductanceH, diameterM, lengthM); });
+    skipOnFailure([&] { display.turns = numbers::formatMask(turns, "####0.0#"); });
     bool showMaxWire = true;
     if (turns > 0) {
         // The turns times the coil's circumference.
-        runStep([&] { wireCm = checked(turns * pi * diameterM * 100); });
-        runStep([&] {
+        skipOnFailure([&] { wireCm = checked(turns * pi * diameterM * 100); });
+        skipOnFailure([&] {
             std::string unit;
             std::string text = imperial ? numbers::formatImperialLength(toSingle(wireCm * 10), unit)
                                         : metricWireLength(wireCm, unit);
@@ -124,10 +124,10 @@ TurnsDisplay cylinderTurnsDisplay(std::string_view inductance, int unitIndex,
             display.wireLengthUnit = std::move(unit);
         });
         // Close-wound in one layer: the coil length shared among the turns.
-        runStep([&] { maxWire = toSingle(checkedDivide(lengthM * 1000, turns)); });
+        skipOnFailure([&] { maxWire = toSingle(checkedDivide(lengthM * 1000, turns)); });
         if (imperial) {
             display.maxWireUnit = "AWG";
-            runStep([&] {
+            skipOnFailure([&] {
                 const std::string gauge = numbers::diameterToAwg(maxWire);
                 if (gauge == "xxx") {
                     display.maxWire = gauge; // finer than gauge 40
@@ -145,7 +145,7 @@ TurnsDisplay cylinderTurnsDisplay(std::string_view inductance, int unitIndex,
         }
     }
     if (showMaxWire)
-        runStep([&] { display.maxWire = numbers::formatMask(maxWire, "##0.0##"); });
+        skipOnFailure([&] { display.maxWire = numbers::formatMask(maxWire, "##0.0##"); });
     return display;
 }
 
@@ -153,7 +153,7 @@ ScaledValue scaleMicrohenry(double microhenry)
 {
     ScaledValue result;
     double shown = 0;
-    runStep([&] {
+    skipOnFailure([&] {
         if (microhenry < 1) {
             result.unit = "nH";
             shown = checked(microhenry * 1000);
@@ -165,7 +165,7 @@ ScaledValue scaleMicrohenry(double microhenry)
             shown = microhenry;
         }
     });
-    runStep([&] { result.text = numbers::formatMask(shown, "#####0.0##"); });
+    skipOnFailure([&] { result.text = numbers::formatMask(shown, "#####0.0##"); });
     return result;
 }
 
@@ -176,10 +176,10 @@ ScaledValue cylinderInductanceDisplay(std::string_view turns, std::string_view d
     double d = 0;
     double l = 0;
     double microhenry = 0;
-    runStep([&] { n = numbers::parseNumber(turns); });
-    runStep([&] { d = numbers::parseNumber(diameter); });
-    runStep([&] { l = numbers::parseNumber(length); });
-    runStep([&] { microhenry = cylinderCoilInductance(n, d, l, imperial); });
+    skipOnFailure([&] { n = numbers::parseNumber(turns); });
+    skipOnFailure([&] { d = numbers::parseNumber(diameter); });
+    skipOnFailure([&] { l = numbers::parseNumber(length); });
+    skipOnFailure([&] { microhenry = cylinderCoilInductance(n, d, l, imperial); });
     return scaleMicrohenry(microhenry);
 }
 

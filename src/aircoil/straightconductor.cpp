@@ -34,7 +34,7 @@ ScaledValue scaleNanohenry(double nanohenry)
 {
     ScaledValue result;
     double shown = 0;
-    runStep([&] {
+    skipOnFailure([&] {
         if (nanohenry < 1) {
             result.unit = "pH";
             shown = checked(nanohenry * 1000);
@@ -46,7 +46,7 @@ ScaledValue scaleNanohenry(double nanohenry)
             shown = nanohenry;
         }
     });
-    runStep([&] { result.text = numbers::formatMask(shown, "#####0.0##"); });
+    skipOnFailure([&] { result.text = numbers::formatMask(shown, "#####0.0##"); });
     return result;
 }
 
@@ -56,9 +56,10 @@ ScaledValue straightConductorDisplay(std::string_view diameter, std::string_view
     double d = 0;
     double l = 0;
     double nanohenry = 0;
-    runStep([&] { d = numbers::parseNumber(diameter); });
-    runStep([&] { l = numbers::parseNumber(length); });
-    runStep([&] { nanohenry = straightWireInductance(d, l, withSkinEffect, imperial, gaugeText); });
+    skipOnFailure([&] { d = numbers::parseNumber(diameter); });
+    skipOnFailure([&] { l = numbers::parseNumber(length); });
+    skipOnFailure(
+        [&] { nanohenry = straightWireInductance(d, l, withSkinEffect, imperial, gaugeText); });
     ScaledValue result = scaleNanohenry(nanohenry);
     // No real conductor has an inductance at or below zero: the formula does not hold for it
     // (a conductor short compared with its diameter), or the arithmetic failed.

@@ -46,4 +46,15 @@ RuntimeError currentFailure() noexcept;
 [[noreturn]] void raiseInvalidArgument();
 [[noreturn]] void raiseTypeMismatch();
 
+// Runs one step of a handler that skips a failing statement; returns false when it failed.
+template <class Step> bool skipOnFailure(Step&& step) noexcept
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace kovolo

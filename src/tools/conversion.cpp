@@ -157,6 +157,10 @@ std::string metricToImperialText(std::string_view typed, int unitIndex)
 GaugeDiameter gaugeToDiameter(std::string_view gaugeText)
 {
     const auto inches = static_cast<float>(numbers::gaugeDiameterInches(gaugeNumber(gaugeText)));
+    // Only a gauge far below "0000" overflows a Single; the list never offers one, but the
+    // window then shows its own mark rather than the toroid one with a unit behind it.
+    if (!std::isfinite(inches) || !std::isfinite(inches * millimetresPerInch))
+        return {"xxx", "xxx"};
     return {numbers::formatMask(inches, "###0.0#####") + " in",
             numbers::formatMask(inches * millimetresPerInch, "###0.0###")};
 }

@@ -40,7 +40,8 @@ const char* imperialUnitFor(int metricUnitIndex);
 std::string imperialToMetricText(std::string_view typed, int unitIndex);
 std::string metricToImperialText(std::string_view typed, int unitIndex);
 
-// Gauge text to diameter: inches with "###0.0#####" and " in", millimetres with "###0.0###".
+// Gauge text to diameter: inches with "###0.0#####" and " in", millimetres with "###0.0###";
+// "xxx" for both when the diameter does not fit a Single.
 struct GaugeDiameter {
     std::string inches;
     std::string millimetres;

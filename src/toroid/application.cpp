@@ -51,15 +51,6 @@ std::int32_t readTurns(const std::string& text)
     }
 }
 
-// Runs one step; a failing step is skipped.
-template <class Step> void step(Step&& s)
-{
-    try {
-        s();
-    } catch (...) {
-    }
-}
-
 const std::string invalid = invalidMark;
 
 // Working frequency in MHz.
@@ -85,7 +76,7 @@ void showMaxFlux(bool computable, double megahertz, const CheckInputs& in, Store
     r.maxFlux.text = invalid;
     if (!computable)
         return;
-    step([&] {
+    skipOnFailure([&] {
         const double bmax = maxFluxDensity(megahertz);
         stored.maxFlux = bmax;
         r.maxFlux.text = fluxText(bmax, in.maxFluxUnit);
@@ -119,7 +110,7 @@ std::optional<std::string> computeFlux(double megahertz, const CheckInputs& in, 
     gauss = 0;
     std::optional<std::string> text;
     if (megahertz > 0 && turns > 0) {
-        step([&] {
+        skipOnFailure([&] {
             gauss = density(volts, turns);
             stored.flux = gauss;
             text = fluxText(gauss, in.fluxUnit);
@@ -141,13 +132,13 @@ void showLossAndTemperature(double lossDensity, double ve, double da, double di,
 {
     r.lossDensity.text = lossDensityText(lossDensity);
     std::optional<double> watts;
-    step([&] {
+    skipOnFailure([&] {
         watts = coreLoss(ve, lossDensity);
         r.loss.text = lossText(*watts);
     });
     std::optional<double> surface;
-    step([&] { surface = coolingSurface(da, di, h); });
-    step([&] {
+    skipOnFailure([&] { surface = coolingSurface(da, di, h); });
+    skipOnFailure([&] {
         const double rise = temperatureRise(watts.value(), surface.value());
         r.temperature.red = rise >= temperatureAlarm;
         r.temperature.text = temperatureText(rise);
@@ -157,7 +148,7 @@ void showLossAndTemperature(double lossDensity, double ve, double da, double di,
 // The reactance alone, where the AL decides whether there is one (no test of the inductance).
 void reactanceCheck(const CheckInputs& in, CheckResult& r)
 {
-    step([&] {
+    skipOnFailure([&] {
         double hz = frequencyHz(in);
         if (read(in.al) == 0)
             hz = 0;
@@ -170,7 +161,7 @@ void ferriteCheck(const CheckInputs& in, StoredFlux& stored, CheckResult& r)
 {
     using namespace catalogs;
     double f = 0;
-    step([&] { f = frequencyMHz(in); });
+    skipOnFailure([&] { f = frequencyMHz(in); });
     showMaxFlux(f >= 0.1 && f <= 30, f, in, stored, r);
 
     double gauss = 0;
@@ -184,7 +175,7 @@ void ferriteCheck(const CheckInputs& in, StoredFlux& stored, CheckResult& r)
         text = invalid;
     showFlux(text, gauss, stored, r);
 
-    step([&] {
+    skipOnFailure([&] {
         double hz = frequencyHz(in);
         if (read(in.turns) == 0)
             hz = 0;
@@ -192,7 +183,7 @@ void ferriteCheck(const CheckInputs& in, StoredFlux& stored, CheckResult& r)
         r.reactance.text = hz <= 0 || henry <= 0 ? invalid : reactanceText(hz, henry);
     });
 
-    step([&] {
+    skipOnFailure([&] {
         if (!ferriteHasLossData(in.materialIndex)) {
             r.lossDensity.text = r.loss.text = r.temperature.text = invalid;
             return;
@@ -210,12 +201,12 @@ void ironCheck(const CheckInputs& in, StoredFlux& stored, CheckResult& r)
 {
     using namespace catalogs;
     double f = 0;
-    step([&] { f = frequencyMHz(in); });
+    skipOnFailure([&] { f = frequencyMHz(in); });
     FrequencyRange range;
-    step([&] { range = parseFrequencyRange(in.frequencyRange); });
+    skipOnFailure([&] { range = parseFrequencyRange(in.frequencyRange); });
     // A frequency beyond the single range lies outside every mix's range.
     bool inRange = false;
-    step([&] {
+    skipOnFailure([&] {
         const float single = numbers::toSingle(f);
         inRange = !(single < range.lower || single > range.upper);
     });
@@ -234,7 +225,7 @@ void ironCheck(const CheckInputs& in, StoredFlux& stored, CheckResult& r)
     reactanceCheck(in, r);
 
     if (stored.flux > 0) {
-        step([&] {
+        skipOnFailure([&] {
             const std::size_t i = index(in.typeIndex);
             const Catalog& c = ironCatalog();
             const double pv = ironLossDensity(c.mu.at(index(in.materialIndex)), f, stored.flux);

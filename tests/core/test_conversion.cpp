@@ -143,6 +143,10 @@ private slots:
         QTest::newRow("40") << "40"
                             << "0.003144 in"
                             << "0.0798";
+        // Far beyond the list: the diameter does not fit a Single.
+        QTest::newRow("-800") << "-800"
+                              << "xxx"
+                              << "xxx";
     }
 
     void gauges()

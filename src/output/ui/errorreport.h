@@ -15,15 +15,4 @@ int reportTurnsError(const RuntimeError& error);
 // Inductance from turns: normal pointer, showMessage(description, 49, "Error").
 void reportInductanceError(const RuntimeError& error);
 
-// Runs one step of a handler that skips a failing statement; returns false when it failed.
-template <class Step> bool skipOnFailure(Step&& step) noexcept
-{
-    try {
-        step();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace kovolo
