@@ -1,7 +1,10 @@
 // Start-up and recalculation, measured side by side with two plain Qt programs.
 //
-//   ./build/bench/bench_startup [--runs N] [--calc-runs M] [--verbose]
+//   ./build/bench/bench_startup [--runs N] [--calc-runs M] [--language CODE] [--verbose]
 //
+// The programs start with settings of their own (an empty folder in /tmp as XDG_CONFIG_HOME):
+// a first start, in German, unless --language stores another language code ("englisch",
+// "span", ...) there first. The user's own settings are neither read nor written.
 // Every run starts each of three programs afresh as a whole process, interleaved: the real
 // program (the same start-up path as main.cpp, with a clock that only observes the splash's
 // four seconds), an empty QMainWindow, and a QMainWindow showing one QLabel. All three are this
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -44,6 +48,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -126,6 +131,19 @@ public:
     {
         CALLGRIND_DUMP_STATS_AT("minimum time over to done");
         marks["peakKiB"] = peakResidentKiB();
+        // The floor of any first paint: the shown main window painted once more, everything
+        // warm (layouts done, fonts and glyphs cached, backing store there).
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("frmOptions") || !top->isVisible())
+                continue;
+            marks["frmOptions.width"] = top->width();
+            marks["frmOptions.height"] = top->height();
+            set("frmOptions.repaintStart");
+            quiet_ = true; // not a paint of the start-up
+            top->repaint();
+            quiet_ = false;
+            set("frmOptions.repaintEnd");
+        }
         std::string text;
         char buf[96];
         for (const auto& [key, value] : marks) {
@@ -148,6 +166,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (quiet_)
+            return false;
         if ((type == QEvent::UpdateRequest || type == QEvent::Expose) && depth_ == 0) {
             ++depth_;
             paintedInPass_.clear();
@@ -189,6 +209,7 @@ protected:
     }
 
 private:
+    bool quiet_ = false;
     int depth_ = 0;
     std::vector<std::string> paintedInPass_;
 };
@@ -246,7 +267,16 @@ int runChild(const std::string& mode)
 
     QMainWindow window;
     window.setObjectName("baseline");
-    if (mode == "label") {
+    if (mode == "label-sized") {
+        // The one-label window at the size the main window has: its own backing store, no more.
+        int width = 0;
+        int height = 0;
+        if (const char* size = std::getenv("KOVOLO_BENCH_WINDOW_SIZE"))
+            std::sscanf(size, "%d %d", &width, &height);
+        if (width > 0 && height > 0)
+            window.resize(width, height);
+    }
+    if (mode == "label" || mode == "label-sized") {
         auto* label = new QLabel(QStringLiteral("Kovolo"));
         label->setAlignment(Qt::AlignCenter);
         window.setCentralWidget(label);
@@ -458,6 +488,9 @@ void reportTimes(std::map<std::string, std::vector<Run>>& results, bool cpu)
     const Stats toFirstPaint = collect("program", [](const Run& r) {
         return r.at("frmOptions.firstPainted") - r.at("minimumOver");
     });
+    const Stats repaint = collect("program", [](const Run& r) {
+        return r.at("frmOptions.repaintEnd") - r.at("frmOptions.repaintStart");
+    });
     const Stats appCreated = collect("program", [](const Run& r) { return r.at("appCreated"); });
     const Stats labelApp = collect("label", [](const Run& r) { return r.at("appCreated"); });
 
@@ -480,6 +513,7 @@ void reportTimes(std::map<std::string, std::vector<Run>>& results, bool cpu)
     printRow("  of it: -> main window shown", toShown, "ms");
     printRow("  of it: -> main window first painted", toFirstPaint, "ms");
     printRow("  of it: -> splash gone", toGone, "ms");
+    printRow("(a full repaint of the shown window, warm)", repaint, "ms");
     printRatio("against the one-label window", afterMinimum, label, cpu ? 0 : 0.3);
 
     std::printf("\n3. %s -> main window painted, minimum time taken out\n", from);
@@ -489,8 +523,37 @@ void reportTimes(std::map<std::string, std::vector<Run>>& results, bool cpu)
     printRatio("(against the empty window)", whole, empty, 0);
 }
 
-int runParent(int runs, int calcRuns)
+// A settings home of its own for every program started, removed at the end.
+class SettingsHome {
+public:
+    explicit SettingsHome(const std::string& language)
+    {
+        char pattern[] = "/tmp/kovolo-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            return;
+        path_ = pattern;
+        setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+        if (language.empty())
+            return;
+        const std::string folder = path_ + "/Kovolo";
+        mkdir(folder.c_str(), 0700);
+        std::ofstream(folder + "/Kovolo.conf") << "[Settings]\nSprache=" << language << "\n";
+    }
+    ~SettingsHome()
+    {
+        if (!path_.empty())
+            std::filesystem::remove_all(path_);
+    }
+    SettingsHome(const SettingsHome&) = delete;
+    SettingsHome& operator=(const SettingsHome&) = delete;
+
+private:
+    std::string path_;
+};
+
+int runParent(int runs, int calcRuns, const std::string& language)
 {
+    const SettingsHome home(language);
     char selfBuf[4096];
     const ssize_t len = readlink("/proc/self/exe", selfBuf, sizeof selfBuf - 1);
     if (len <= 0) {
@@ -499,8 +562,10 @@ int runParent(int runs, int calcRuns)
     }
     const std::string self(selfBuf, size_t(len));
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("bench_startup: %d runs of each program, interleaved, platform %s, %ld cores\n",
-                runs, platform ? platform : "xcb", sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("bench_startup: %d runs of each program, interleaved, platform %s, %ld cores, "
+                "language %s\n",
+                runs, platform ? platform : "xcb", sysconf(_SC_NPROCESSORS_ONLN),
+                language.empty() ? "of a first start" : language.c_str());
 
     const char* modes[3] = {"program", "empty", "label"};
     std::map<std::string, std::vector<Run>> results;
@@ -542,12 +607,44 @@ int runParent(int runs, int calcRuns)
     const Stats programPeak = collect("program", peak);
     const Stats emptyPeak = collect("empty", peak);
     const Stats labelPeak = collect("label", peak);
+
+    // The one-label window once more, at the main window's size, to show what a window of that
+    // size needs for its pixels alone.
+    const auto dimension = [](const Run& r, const char* key) {
+        return r.marks.count(key) ? r.marks.at(key) : NAN;
+    };
+    const Stats width = collect("program", [&](const Run& r) {
+        return dimension(r, "frmOptions.width");
+    });
+    const Stats height = collect("program", [&](const Run& r) {
+        return dimension(r, "frmOptions.height");
+    });
+    Stats sizedPeak{};
+    if (std::isfinite(width.median) && std::isfinite(height.median)) {
+        char size[64];
+        std::snprintf(size, sizeof size, "%.0f %.0f", width.median, height.median);
+        setenv("KOVOLO_BENCH_WINDOW_SIZE", size, 1);
+        for (int r = 0; r < runs; ++r) {
+            Run run = startChild(self, "label-sized");
+            if (run.ok)
+                results["label-sized"].push_back(std::move(run));
+        }
+        sizedPeak = collect("label-sized", peak);
+    }
+
     std::printf("\n4. peak resident memory at the window shown\n");
     printRow("program", programPeak, "MiB");
     printRow("empty QMainWindow", emptyPeak, "MiB");
     printRow("QMainWindow with one QLabel", labelPeak, "MiB");
     printRatio("against the one-label window", programPeak, labelPeak, 1.3);
     printRatio("(against the empty window)", programPeak, emptyPeak, 0);
+    if (sizedPeak.n > 0) {
+        char what[96];
+        std::snprintf(what, sizeof what, "(one-label window at %.0f x %.0f px)", width.median,
+                      height.median);
+        printRow(what, sizedPeak, "MiB");
+        printRatio("(against that one)", programPeak, sizedPeak, 0);
+    }
 
     std::fflush(stdout);
     benchCalculations(calcRuns);
@@ -563,6 +660,7 @@ int main(int argc, char* argv[])
         return runChild(argv[2]);
     int runs = 15;
     int calcRuns = 10000;
+    std::string language;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--verbose") == 0) {
             childMessages = true;
@@ -574,6 +672,8 @@ int main(int argc, char* argv[])
             runs = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--calc-runs") == 0)
             calcRuns = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--language") == 0)
+            language = argv[++i];
     }
-    return runParent(runs, calcRuns);
+    return runParent(runs, calcRuns, language);
 }

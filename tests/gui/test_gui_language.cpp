@@ -423,6 +423,66 @@ private slots:
         QCOMPARE(main->windowTitle(), QString(" Kovolo V1.3.2"));
     }
 
+    // A language applied a second time finds every caption and message as it would write it:
+    // no label, frame or tab is set again, so no window is laid out anew. (Captioning a message
+    // that the catalog step then empties again used to do that at every start-up.)
+    void applyingAgainLaysNothingOut_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"deutsch", "englisch", "franz", "cz"})
+            QTest::newRow(code) << code;
+    }
+
+    void applyingAgainLaysNothingOut()
+    {
+        QFETCH(QString, code);
+        // The FT and Ferroxcube messages are emptied because their types exist.
+        control<QLabel>("Label41")->setText("3.5");
+        control<QLabel>("lbWE81")->setText("12");
+        kovolo::i18n::setApplicationTextProvider(
+            [](int index, bool english) {
+                return (english ? "power " : "Leistung ") + std::to_string(index);
+            });
+        main->show(); // hidden widgets ask for no layout
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        applyLanguage(code.toStdString());
+        QTest::qWait(20); // the window settles
+
+        struct Counter : QObject {
+            int layoutRequests = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::LayoutRequest)
+                    ++layoutRequests;
+                return false;
+            }
+        } counter;
+        QStringList before;
+        for (const QLabel* label : main->findChildren<QLabel*>())
+            before << label->text();
+        qApp->installEventFilter(&counter);
+        applyLanguage(code.toStdString());
+        QCoreApplication::sendPostedEvents();
+        qApp->removeEventFilter(&counter);
+        QStringList after;
+        for (const QLabel* label : main->findChildren<QLabel*>())
+            after << label->text();
+        QCOMPARE(after, before);
+        QCOMPARE(text("Label81"), QString());
+        QCOMPARE(counter.layoutRequests, 0);
+    }
+
+    void oneWindowOnly()
+    {
+        applyLanguage("englisch", main.get());
+        QCOMPARE(text("Label31"), QString("Inductance"));
+        QCOMPARE(tool->windowTitle(), QString("Schwingkreis"));
+        QCOMPARE(tool->findChild<QPushButton*>("Command4")->text(), QString("&Beenden"));
+        applyLanguage("englisch");
+        QCOMPARE(tool->findChild<QPushButton*>("Command4")->text(), QString("&Exit"));
+        QCOMPARE(text("Label31"), QString("Inductance"));
+    }
+
     void versionAppendedOnce()
     {
         for (const char* code : {"deutsch", "englisch", "englisch", "cz", "klingon", "deutsch"})

@@ -1,6 +1,7 @@
 // The splash window: texts from the version information, the copyright line, the pointer.
 
 #include "app/ui/splash.h"
+#include "i18n/texttable.h"
 #include "i18n/ui/textid.h"
 
 #include <QFrame>
@@ -51,7 +52,8 @@ private slots:
         QCOMPARE(i18n::textIdOf(splash.findChild<QLabel*>("lblProductName")), 255);
         auto* license = splash.findChild<QLabel*>("lblLicenseTo");
         QCOMPARE(i18n::textIdOf(license), 256);
-        QVERIFY(!license->text().isEmpty());
+        // German from the start: applying German at the end of the start-up changes nothing.
+        QCOMPARE(license->text().toStdString(), i18n::lookupText(256, "deutsch").value());
         QVERIFY(!splash.findChild<QLabel*>("lblWarning")->text().isEmpty());
         QVERIFY(!splash.findChild<QLabel*>("picLogo")->pixmap().isNull());
         QVERIFY(!splash.findChild<QLabel*>("PicZeichen")->pixmap().isNull());

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/startup.h"
+#include "i18n/texttable.h"
 
 #include <QtTest>
 
@@ -45,6 +46,8 @@ public:
         bool splashShown;
         bool mainBuiltAndHidden;
         bool busyPointer;
+        QString frameTitle;    // Frame4 of the hidden main window
+        QString splashNotice;  // lblLicenseTo of the splash
     };
 
     qint64 elapsedMs() override
@@ -62,8 +65,11 @@ public:
         QWidget* splash = topLevel("VorBild");
         QWidget* main = topLevel("frmOptions");
         const QCursor* cursor = QApplication::overrideCursor();
+        auto* frame = main ? main->findChild<QGroupBox*>(QStringLiteral("Frame4")) : nullptr;
+        auto* notice = splash ? splash->findChild<QLabel*>(QStringLiteral("lblLicenseTo")) : nullptr;
         pauses.push_back({now_ - startMark_, ms, splash && splash->isVisible(),
-                          main && !main->isVisible(), cursor && cursor->shape() == Qt::WaitCursor});
+                          main && !main->isVisible(), cursor && cursor->shape() == Qt::WaitCursor,
+                          frame ? frame->title() : QString(), notice ? notice->text() : QString()});
         now_ += ms;
     }
 
@@ -242,6 +248,24 @@ private slots:
         QCOMPARE(find<QTabWidget>("tbsOptions")->tabText(0), QStringLiteral("&Ferrite FT"));
         QCOMPARE(checkedLanguageItems(), QStringLiteral("mnuSpracheEngl"));
         verifyMetricOnFirstTab();
+    }
+
+    // The stored language reaches the hidden main window while the splash is shown, so that
+    // nothing is laid out again once its time is up; the splash keeps its German notice until
+    // then.
+    void storedLanguageReachesOnlyTheHiddenWindowEarly()
+    {
+        store(QStringLiteral("englisch"));
+        FakeClock clock;
+        window = startUp(clock);
+        QVERIFY(window);
+        QVERIFY(!clock.pauses.empty());
+        const QString german = QString::fromStdString(i18n::lookupText(256, "deutsch").value());
+        for (const FakeClock::Pause& p : clock.pauses) {
+            QCOMPARE(p.frameTitle, QStringLiteral("Calculate turns/wire"));
+            QCOMPARE(p.splashNotice, german);
+        }
+        QCOMPARE(find<QGroupBox>("Frame4")->title(), QStringLiteral("Calculate turns/wire"));
     }
 
     void czechChosenAndExitedStartsInCzech()

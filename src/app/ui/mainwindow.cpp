@@ -313,7 +313,8 @@ void MainWindow::onTabChanged(int sel)
     for (int i = 0; i < 7; ++i) {
         QWidget* panel = tabs_->widget(i);
         panel->setEnabled(i == sel - 1);
-        if (i == sel - 1)
+        // Emptying an empty hint would still lay out the whole window again.
+        if (i == sel - 1 && !hint_->text().isEmpty())
             hint_->clear();
     }
 

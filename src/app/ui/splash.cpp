@@ -2,6 +2,7 @@
 
 #include "app/metadata.h"
 #include "app/ui/logo.h"
+#include "i18n/texttable.h"
 #include "i18n/ui/textid.h"
 
 #include <QFrame>
@@ -80,9 +81,11 @@ SplashWindow::SplashWindow(QWidget* parent)
     accentPalette.setColor(QPalette::Window, QColor(0xc8, 0x74, 0x3a));
     accent->setPalette(accentPalette);
 
+    // The German notice from the start, so that applying German at the end of the splash's
+    // time leaves the splash as it is.
+    const std::optional<std::string> notice = i18n::lookupText(256, "deutsch");
     auto* licenseTo = makeLabel(mainFrame_, "lblLicenseTo",
-                                QStringLiteral("Freeware für Funkamateure – von den "
-                                               "Kovolo\u2011Entwicklern"));
+                                QString::fromStdString(notice.value_or(std::string())));
     licenseTo->setWordWrap(true);
     i18n::setTextId(licenseTo, 256);
 

@@ -41,11 +41,18 @@ void SteadyStartupClock::pause(int ms)
 
 namespace {
 
+// The tab the activation at the end of the start-up selects.
+constexpr std::int16_t firstTab = 1;
+
 // Work the user need not wait for once the splash's time is up, done while the splash is shown:
-// the window is polished, laid out and gets its platform window (not shown), and it is painted
-// once into a throw-away picture, which loads its fonts and glyphs and fills the style's caches.
-void prepareWhileHidden(QWidget& window)
+// the window gets the captions of the stored language and the state of its first tab (doing
+// both again later changes nothing there), is polished, laid out and gets its platform window
+// (not shown), and it is painted once into a throw-away picture, which loads its fonts and
+// glyphs and fills the style's caches.
+void prepareWhileHidden(MainWindow& window, const std::string& language)
 {
+    i18n::applyLanguage(language, &window);
+    window.selectTab(firstTab);
     window.ensurePolished();
     if (QLayout* layout = window.layout())
         layout->activate();
@@ -71,7 +78,9 @@ std::unique_ptr<MainWindow> startUp(StartupClock& clock)
         splash->repaint();
 
     auto window = std::make_unique<MainWindow>();
-    skipOnFailure([&] { prepareWhileHidden(*window); });
+    std::string language = g.currentLanguage;
+    skipOnFailure([&] { language = settings::readLanguage(); });
+    skipOnFailure([&] { prepareWhileHidden(*window, language); });
     QCoreApplication::processEvents();
 
     // The splash stays for more than four seconds, however quickly the window was built.
@@ -81,8 +90,8 @@ std::unique_ptr<MainWindow> startUp(StartupClock& clock)
 
     if (splash)
         splash->setNormalPointer();
-    skipOnFailure([&] { g.currentLanguage = settings::readLanguage(); });
-    g.currentTab = 1;
+    g.currentLanguage = language;
+    g.currentTab = firstTab;
     i18n::applyLanguage(g.currentLanguage);
     g.printingInProgress = false;
     g.unitSystemImperial = false;

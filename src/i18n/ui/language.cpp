@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTabWidget>
 #include <QWidget>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace kovolo::i18n {
 
@@ -72,15 +75,37 @@ template <typename T> T* findControl(const QList<QWidget*>& windows, const char*
     return nullptr;
 }
 
-// Leading number of a caption; a caption that does not begin with a number reads as 0.
-double leadingNumber(const QLabel* label)
-{
-    return numbers::parseNumber(label->text().toStdString());
-}
+// The label texts one application of a language writes. Several steps may write the same label
+// (a caption, then the message that replaces it); each label is set once at the end, and only
+// when its text changes, because every setting lays its window out anew.
+class LabelTexts {
+public:
+    QString text(const QLabel* label) const { return texts_.value(label, label->text()); }
+    void set(QLabel* label, const QString& text)
+    {
+        if (!texts_.contains(label))
+            order_.push_back(label);
+        texts_.insert(label, text);
+    }
+    void commit()
+    {
+        for (const QPointer<QLabel>& label : order_) {
+            if (!label)
+                continue;
+            const QString text = texts_.value(label.data());
+            if (label->text() != text)
+                label->setText(text);
+        }
+    }
+
+private:
+    QHash<const QLabel*, QString> texts_;
+    std::vector<QPointer<QLabel>> order_;
+};
 
 // Captions one bound control (or a menu) from the table. Controls without a caption property
 // and absent entries are left as they are.
-void captionControl(QObject* object, const std::string& code)
+void captionControl(QObject* object, const std::string& code, LabelTexts& labels)
 {
     const int id = textIdOf(object);
     if (id < 0)
@@ -92,8 +117,11 @@ void captionControl(QObject* object, const std::string& code)
                     const int tabId = tabTextIdOf(tabs, i);
                     if (tabId < 0)
                         continue;
-                    if (const auto text = lookupText(tabId, code))
-                        tabs->setTabText(i, toQString(*text));
+                    if (const auto text = lookupText(tabId, code)) {
+                        const QString caption = toQString(*text);
+                        if (tabs->tabText(i) != caption)
+                            tabs->setTabText(i, caption);
+                    }
                 } catch (...) {
                 }
             }
@@ -103,32 +131,42 @@ void captionControl(QObject* object, const std::string& code)
     const auto text = lookupText(id, code);
     if (!text)
         return;
+    // A caption that stays as it is is not set again: every setting lays out the window anew.
     const QString caption = toQString(*text);
-    if (auto* label = qobject_cast<QLabel*>(object))
-        label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        button->setText(caption);
-    else if (auto* frame = qobject_cast<QGroupBox*>(object))
-        frame->setTitle(caption);
-    else if (auto* menu = qobject_cast<QMenu*>(object))
-        menu->setTitle(caption);
-    else if (auto* action = qobject_cast<QAction*>(object))
-        action->setText(caption);
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        labels.set(label, caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        if (button->text() != caption)
+            button->setText(caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+        if (frame->title() != caption)
+            frame->setTitle(caption);
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+        if (menu->title() != caption)
+            menu->setTitle(caption);
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+        if (action->text() != caption)
+            action->setText(caption);
+    }
 }
 
-void captionWindow(QWidget* window, const std::string& code, QSet<QObject*>& done)
+void captionWindow(QWidget* window, const std::string& code, QSet<QObject*>& done,
+                   LabelTexts& labels)
 {
     if (!done.contains(window)) {
         done.insert(window);
         try {
             // A menu is a window of its own but shows its caption as a title.
             if (qobject_cast<QMenu*>(window)) {
-                captionControl(window, code);
+                captionControl(window, code, labels);
             } else {
                 const int id = textIdOf(window);
                 if (id >= 0) {
-                    if (const auto title = lookupText(id, code))
-                        window->setWindowTitle(toQString(*title));
+                    if (const auto title = lookupText(id, code)) {
+                        const QString caption = toQString(*title);
+                        if (window->windowTitle() != caption)
+                            window->setWindowTitle(caption);
+                    }
                 }
             }
         } catch (...) {
@@ -139,7 +177,7 @@ void captionWindow(QWidget* window, const std::string& code, QSet<QObject*>& don
             continue;
         done.insert(child);
         try {
-            captionControl(child, code);
+            captionControl(child, code, labels);
         } catch (...) {
         }
     }
@@ -147,13 +185,13 @@ void captionWindow(QWidget* window, const std::string& code, QSet<QObject*>& don
 
 // Empties `messageName` when the AL label `valueName` shows a value above 0.
 void clearMessageIfTypeExists(const QList<QWidget*>& windows, const char* valueName,
-                              const char* messageName)
+                              const char* messageName, LabelTexts& labels)
 {
     try {
         QLabel* value = findControl<QLabel>(windows, valueName);
         QLabel* message = findControl<QLabel>(windows, messageName);
-        if (value && message && leadingNumber(value) > 0)
-            message->clear();
+        if (value && message && numbers::parseNumber(labels.text(value).toStdString()) > 0)
+            labels.set(message, QString());
     } catch (...) {
     }
 }
@@ -191,15 +229,12 @@ void setApplicationTextProvider(ApplicationTextProvider provider)
     applicationTextProvider() = std::move(provider);
 }
 
-void applyLanguage(const std::string& code)
+namespace {
+
+void applyLanguageTo(const QList<QWidget*>& windows, const std::string& code)
 {
-    QList<QWidget*> windows;
-    try {
-        windows = windowsMainFirst();
-    } catch (...) {
-        return;
-    }
     const QString lineBreak = toQString(globals().lineBreak);
+    LabelTexts labels;
 
     // 1. The Siferrit panel's order-code line ("B..." up to the first line break).
     QString orderCode;
@@ -234,7 +269,7 @@ void applyLanguage(const std::string& code)
         if (isKnownLanguage(code) && provider && siMaterial) {
             if (QLabel* application = findControl<QLabel>(windows, "Label104")) {
                 const bool english = code != languages[0].code;
-                application->setText(toQString(provider(*siMaterial, english)));
+                labels.set(application, toQString(provider(*siMaterial, english)));
             }
         }
     } catch (...) {
@@ -245,34 +280,38 @@ void applyLanguage(const std::string& code)
     QSet<QObject*> done;
     for (QWidget* window : windows) {
         try {
-            captionWindow(window, effectiveCode, done);
+            captionWindow(window, effectiveCode, done, labels);
         } catch (...) {
         }
     }
 
     // 5. Data of the catalog panels that the availability messages have overwritten.
-    clearMessageIfTypeExists(windows, "Label41", "Label81");
-    clearMessageIfTypeExists(windows, "LabelE41", "LabelE81");
+    clearMessageIfTypeExists(windows, "Label41", "Label81", labels);
+    clearMessageIfTypeExists(windows, "LabelE41", "LabelE81", labels);
     try {
         QLabel* value = findControl<QLabel>(windows, "lbSi41");
         QLabel* message = findControl<QLabel>(windows, "lbSi81");
         if (value && message) {
             const QString code81 = trimBlanks(orderCode);
-            if (leadingNumber(value) > 0) {
-                message->setText(code81);
+            if (numbers::parseNumber(labels.text(value).toStdString()) > 0) {
+                labels.set(message, code81);
             } else {
                 const auto text = lookupText(textIdOf(message), effectiveCode);
-                const QString written = text ? toQString(*text) : message->text();
-                message->setText(code81 + lineBreak + trimBlanks(written));
+                const QString written = text ? toQString(*text) : labels.text(message);
+                labels.set(message, code81 + lineBreak + trimBlanks(written));
             }
         }
     } catch (...) {
     }
-    clearMessageIfTypeExists(windows, "lbFer41", "lbFer81");
+    clearMessageIfTypeExists(windows, "lbFer41", "lbFer81", labels);
     try {
         QLabel* wuerth = findControl<QLabel>(windows, "lbWE81");
         if (wuerth && wuerthCaption && numbers::parseNumber(wuerthCaption->toStdString()) > 0)
-            wuerth->setText(*wuerthCaption);
+            labels.set(wuerth, *wuerthCaption);
+    } catch (...) {
+    }
+    try {
+        labels.commit();
     } catch (...) {
     }
 
@@ -287,6 +326,25 @@ void applyLanguage(const std::string& code)
         }
     } catch (...) {
     }
+}
+
+} // namespace
+
+void applyLanguage(const std::string& code)
+{
+    QList<QWidget*> windows;
+    try {
+        windows = windowsMainFirst();
+    } catch (...) {
+        return;
+    }
+    applyLanguageTo(windows, code);
+}
+
+void applyLanguage(const std::string& code, QWidget* window)
+{
+    if (window != nullptr)
+        applyLanguageTo({window}, code);
 }
 
 QMenu* createLanguageMenu(QWidget* mainWindow)

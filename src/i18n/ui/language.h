@@ -13,6 +13,8 @@ namespace kovolo::i18n {
 // Re-captions every existing top-level window and its bound controls, restores the catalog
 // messages and order codes, and appends the version to the main title when it has none.
 void applyLanguage(const std::string& code);
+// The same for one window only (with its menus and bound controls), the others left as they are.
+void applyLanguage(const std::string& code, QWidget* window);
 
 // The Siferrit catalog's application text of a material (list index of ComboSiMat), from its
 // English list when `english` is true, else from its German list. applyLanguage writes it into

@@ -13,6 +13,10 @@ void setTextId(QObject* object, int id)
 
 int textIdOf(const QObject* object)
 {
+    // Most objects carry no dynamic property at all; asking for one by name would first walk
+    // through every declared property of the class.
+    if (object->dynamicPropertyNames().isEmpty())
+        return -1;
     const QVariant value = object->property(textIdProperty);
     if (!value.isValid())
         return -1;
