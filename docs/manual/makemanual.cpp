@@ -25,6 +25,8 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -122,6 +124,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Closing the main window stores its language; that goes into a throw-away folder, never
+    // into the settings of whoever builds the program.
+    QTemporaryDir settingsHome;
+    if (settingsHome.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
     if (argc != 4)
         fail(QStringLiteral("usage: kovolo_makemanual <language code> <manual.md> <output.pdf>"));
     const std::string language = argv[1];
