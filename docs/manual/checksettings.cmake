@@ -6,7 +6,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/config")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${WORK}/config
-          HOME=${WORK} ${MAKER} englisch ${SOURCE} ${WORK}/manual.pdf
+          ${MAKER} englisch ${SOURCE} ${WORK}/manual.pdf
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the maker failed: ${result}")
