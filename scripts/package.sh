@@ -9,7 +9,9 @@ dir=build-package
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target kovolo kovolo_desktop_files
 # Manuals are optional build products: build them when the project has the target.
-if cmake --build "$dir" --target help 2>/dev/null | grep -q kovolo_manuals; then
+# (The list is read whole first: grep -q would end the pipe early, and pipefail would fail it.)
+targets=$(cmake --build "$dir" --target help 2>/dev/null || true)
+if grep -q kovolo_manuals <<<"$targets"; then
   cmake --build "$dir" -j "$(nproc)" --target kovolo_manuals
 fi
 (cd "$dir" && rm -f kovolo_*.deb && cpack -G DEB >/dev/null)
